@@ -1,0 +1,54 @@
+#pragma once
+
+#include "board/Piece.h"
+#include "board/Square.h"
+
+#include <array>
+
+namespace voskell {
+
+/// One of the four ways to castle.
+struct Castling {
+    std::size_t index; ///< Its place in `CastlingRights`.
+    char letter;       ///< Its right's letter in FEN.
+    Player player;
+    Square kingFrom, kingTo;
+    Square rookFrom, rookTo;
+};
+
+namespace Castlings {
+
+using namespace Squares;
+
+inline constexpr Castling whiteKingside{0, 'K', Player::WHITE, e1, g1, h1, f1};
+inline constexpr Castling blackKingside{1, 'k', Player::BLACK, e8, g8, h8, f8};
+inline constexpr Castling whiteQueenside{2, 'Q', Player::WHITE, e1, c1, a1, d1};
+inline constexpr Castling blackQueenside{3, 'q', Player::BLACK, e8, c8, a8, d8};
+
+/// In the order in which FEN lists the rights and the king's moves are generated.
+inline constexpr std::array all{whiteKingside, whiteQueenside, blackKingside, blackQueenside};
+
+/// The castling that a king means by this move, or null for an ordinary step.
+constexpr const Castling* find(Square kingFrom, Square kingTo) {
+    for (const Castling& castling : all) {
+        if (castling.kingFrom == kingFrom && castling.kingTo == kingTo) return &castling;
+    }
+    return nullptr;
+}
+
+} // namespace Castlings
+
+/// The castlings that are still allowed.
+class CastlingRights {
+public:
+    constexpr bool has(const Castling& castling) const { return held[castling.index]; }
+    constexpr void grant(const Castling& castling) { held[castling.index] = true; }
+    constexpr void revoke(const Castling& castling) { held[castling.index] = false; }
+
+    constexpr bool operator==(const CastlingRights&) const = default;
+
+private:
+    std::array<bool, Castlings::all.size()> held{};
+};
+
+} // namespace voskell

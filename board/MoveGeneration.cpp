@@ -1,0 +1,90 @@
+// The move list, by generate and test: the move tables propose candidates and the rules decide.
+
+#include "board/GameState.h"
+#include "board/LegalMove.h"
+#include "board/Moves.h"
+
+#include <absl/container/inlined_vector.h>
+
+namespace voskell {
+
+using enum PieceType;
+
+namespace {
+
+/// Every legal move of a position in order, among some that the rules will refuse.
+class Candidates {
+public:
+    Candidates(const Board& board, Player player) : board(board), player(player) {
+        for (const Square from : board.pieces(player)) addPiece(from);
+    }
+
+    auto begin() const { return moves.begin(); }
+    auto end() const { return moves.end(); }
+    auto size() const { return moves.size(); }
+
+private:
+    void addPiece(Square from) {
+        switch (board.typeOn(from)) {
+        case PAWN:
+            for (const Square to : Moves::pawnPushes(player)[from]) addPawnMove(from, to);
+            for (const Square to : Moves::pawnCaptures(player)[from]) addPawnMove(from, to);
+            break;
+        case KNIGHT:
+            for (const Square to : Moves::knight[from]) add(from, to);
+            break;
+        case BISHOP:
+            for (const MoveTable* ray : Moves::diagonals) addRay(from, *ray);
+            break;
+        case ROOK:
+            for (const MoveTable* ray : Moves::straights) addRay(from, *ray);
+            break;
+        case QUEEN:
+            for (std::size_t i = 0; i < Moves::diagonals.size(); ++i) {
+                addRay(from, *Moves::diagonals[i]);
+                addRay(from, *Moves::straights[i]);
+            }
+            break;
+        case KING:
+            for (const Square to : Moves::king[from]) add(from, to);
+            break;
+        }
+    }
+
+    void addPawnMove(Square from, Square to) {
+        if (Moves::relativeRank(player, to) == 8) {
+            for (const PieceType type : {QUEEN, ROOK, BISHOP, KNIGHT}) add(from, to, type);
+        } else {
+            add(from, to);
+        }
+    }
+
+    void addRay(Square from, const MoveTable& ray) {
+        for (const Square to : ray[from]) {
+            add(from, to);
+            if (board.isOccupied(to)) break;
+        }
+    }
+
+    void add(Square from, Square to, std::optional<PieceType> promotion = std::nullopt) {
+        if (!board.pieces(player).contains(to)) moves.emplace_back(from, to, promotion);
+    }
+
+    const Board& board;
+    Player player;
+    absl::InlinedVector<Move, 80> moves; // goes to the heap in the rare position that has more
+};
+
+} // namespace
+
+std::vector<LegalMove> GameState::getLegalMoves() const {
+    const Candidates candidates(board, activePlayer);
+    std::vector<LegalMove> moves;
+    moves.reserve(candidates.size());
+    for (const Move move : candidates) {
+        if (!refusalOf(move)) moves.emplace_back(*this, AcceptedMove(move));
+    }
+    return moves;
+}
+
+} // namespace voskell

@@ -1,0 +1,84 @@
+// Which moves a position accepts, and why it refuses the others.
+
+#include "board/Exceptions.h"
+#include "board/GameState.h"
+#include "board/Moves.h"
+
+#include <algorithm>
+
+namespace voskell {
+
+using enum PieceType;
+
+AcceptedMove GameState::accept(Move move) const {
+    const auto refusal = refusalOf(move);
+    if (!refusal) return AcceptedMove(move);
+    switch (*refusal) {
+    case Refusal::NoPiece: throw IllegalMoveException("No piece on source square", move);
+    case Refusal::OutOfTurn: throw IllegalMoveException("Out of turn", move);
+    case Refusal::FriendlyTarget:
+        throw IllegalMoveException("Friendly piece on target square", move);
+    case Refusal::CannotCastle: throw IllegalMoveException("Cannot castle", move);
+    case Refusal::NoPromotion: throw IllegalMoveException("No promotion specified", move);
+    case Refusal::KingInCheck: throw IllegalMoveException("Cannot leave King in check", move);
+    case Refusal::BadMovement: break;
+    }
+    throw IllegalMoveException(move);
+}
+
+// A move may break several rules; the order of the tests decides which one the user is told of.
+std::optional<GameState::Refusal> GameState::refusalOf(Move move) const {
+    const SquareSet ownPieces = board.pieces(activePlayer);
+    if (!board.isOccupied(move.getSource())) return Refusal::NoPiece;
+    if (!ownPieces.contains(move.getSource())) return Refusal::OutOfTurn;
+    if (ownPieces.contains(move.getDest())) return Refusal::FriendlyTarget;
+    if (!followsMovement(move)) return Refusal::BadMovement;
+
+    const Castling* castling = castlingOf(move);
+    if (castling && !canCastle(*castling)) return Refusal::CannotCastle;
+    if (isPromotion(move) && !move.getPromotion()) return Refusal::NoPromotion;
+    if (leavesKingInCheck(move)) return Refusal::KingInCheck;
+
+    const auto passed = squarePassedOver(move);
+    if (passed && board.isOccupied(*passed)) return Refusal::BadMovement;
+    return std::nullopt;
+}
+
+bool GameState::followsMovement(Move move) const {
+    const Square from = move.getSource();
+    const Square to = move.getDest();
+    const auto slidesAlong = [&](const Moves::Rays& rays) {
+        return std::ranges::any_of(
+            rays, [&](const MoveTable* ray) { return Moves::slideable(*ray, from, to, *this); });
+    };
+    switch (board.typeOn(from)) {
+    case PAWN: return followsPawnMovement(move);
+    case KNIGHT: return Moves::movable(Moves::knight, from, to);
+    case BISHOP: return slidesAlong(Moves::diagonals);
+    case ROOK: return slidesAlong(Moves::straights);
+    case QUEEN: return slidesAlong(Moves::straights) || slidesAlong(Moves::diagonals);
+    case KING: return Moves::movable(Moves::king, from, to);
+    }
+    return false;
+}
+
+bool GameState::followsPawnMovement(Move move) const {
+    const bool captures = board.isOccupied(move.getDest()) || enPassantVictim(move);
+    const MoveTable& table =
+        captures ? Moves::pawnCaptures(activePlayer) : Moves::pawnPushes(activePlayer);
+    return Moves::movable(table, move.getSource(), move.getDest());
+}
+
+// In a set-up position the right alone proves nothing about whose king and rook stand there.
+bool GameState::canCastle(const Castling& castling) const {
+    return rights.has(castling) && castling.player == activePlayer &&
+           board.pieces(activePlayer, ROOK).contains(castling.rookFrom) &&
+           board.isClearBetween(castling.kingFrom, castling.rookFrom) && !inCheck &&
+           !isUnderAttack(castling.rookTo) && !isUnderAttack(castling.kingTo);
+}
+
+bool GameState::leavesKingInCheck(Move move) const {
+    return boardAfter(move).isInCheck(activePlayer);
+}
+
+} // namespace voskell
