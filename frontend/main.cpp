@@ -1,0 +1,3 @@
+#include "frontend/Voskell.h"
+
+int main() { return voskell::Voskell::main(); }
