@@ -6,7 +6,7 @@ namespace voskell {
 
 /// The xboard engine protocol, version 2. It keeps no state: commands act on the current game and
 /// engine. A line that is neither a known command nor a move gets no reply.
-class XBoard final : public CommunicationProtocol {
+class XBoard : public CommunicationProtocol {
 public:
     void showThinking(int ply, int score, int milliseconds, std::int64_t nodes,
                       std::string_view variation) override;
