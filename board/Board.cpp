@@ -2,6 +2,8 @@
 
 namespace voskell {
 
+using enum PieceType;
+
 Board::Board() {
     for (const Square square : SquareSet::all()) key ^= Zobrist::ofSquare(square, std::nullopt);
 }
@@ -9,16 +11,13 @@ Board::Board() {
 // Attacks are found backwards: a knight attacks the square if a knight on the square would attack
 // it. The same goes for every piece, except that a pawn must look the other way.
 bool Board::isCoveredBy(Player player, Square square) const {
-    using enum PieceType;
     const SquareSet steppers =
         (Moves::kingSteps[square].asSet() & pieces(KING)) |
         (Moves::knight[square].asSet() & pieces(KNIGHT)) |
         (Moves::pawnCaptures(opponent(player))[square].asSet() & pieces(PAWN));
     if (!(steppers & pieces(player)).empty()) return true;
 
-    const SquareSet sliders = (Moves::diagonalLines[square] & (pieces(BISHOP) | pieces(QUEEN))) |
-                              (Moves::straightLines[square] & (pieces(ROOK) | pieces(QUEEN)));
-    for (const Square slider : sliders& pieces(player)) {
+    for (const Square slider : slidersAimedAt(player, square)) {
         if (isClearBetween(square, slider)) return true;
     }
     return false;
@@ -27,6 +26,12 @@ bool Board::isCoveredBy(Player player, Square square) const {
 bool Board::isInCheck(Player player) const {
     const auto king = kingOf(player);
     return king && isCoveredBy(opponent(player), *king);
+}
+
+SquareSet Board::slidersAimedAt(Player player, Square square) const {
+    const SquareSet diagonal = Moves::diagonalLines[square] & (pieces(BISHOP) | pieces(QUEEN));
+    const SquareSet straight = Moves::straightLines[square] & (pieces(ROOK) | pieces(QUEEN));
+    return (diagonal | straight) & pieces(player);
 }
 
 } // namespace voskell

@@ -52,6 +52,9 @@ public:
     bool isCoveredBy(Player player, Square square) const;
     bool isInCheck(Player player) const;
 
+    /// The player's bishops, rooks and queens that would attack the square if nothing were between.
+    SquareSet slidersAimedAt(Player player, Square square) const;
+
     bool hasSamePieces(const Board& other) const {
         return byPlayer == other.byPlayer && byType == other.byType;
     }

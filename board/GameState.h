@@ -101,6 +101,7 @@ private:
     bool followsPawnMovement(Move move) const;
     bool canCastle(const Castling& castling) const;
     bool leavesKingInCheck(Move move) const;
+    bool mayExposeKing(Move move) const;
 
     // What a move does: Successor.cpp.
     const Castling* castlingOf(Move move) const;

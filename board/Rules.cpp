@@ -78,7 +78,20 @@ bool GameState::canCastle(const Castling& castling) const {
 }
 
 bool GameState::leavesKingInCheck(Move move) const {
-    return boardAfter(move).isInCheck(activePlayer);
+    return mayExposeKing(move) && boardAfter(move).isInCheck(activePlayer);
+}
+
+// A king that is safe stays safe unless a king moves, or a piece leaves the line between it and an
+// enemy slider. This spares most moves the board that the full test needs.
+bool GameState::mayExposeKing(Move move) const {
+    const Square from = move.getSource();
+    if (inCheck || board.typeOn(from) == KING || enPassantVictim(move)) return true;
+    const auto king = board.kingOf(activePlayer);
+    if (!king) return false;
+    for (const Square slider : board.slidersAimedAt(opponent(activePlayer), *king)) {
+        if (Moves::between[*king][slider].contains(from)) return true;
+    }
+    return false;
 }
 
 } // namespace voskell
