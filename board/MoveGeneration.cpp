@@ -77,7 +77,9 @@ private:
 
 } // namespace
 
-std::vector<LegalMove> GameState::getLegalMoves() const {
+// This loop is where the search spends its time. Flattening has the compiler inline the rules and
+// the successor's constructor, which ask many of the same small questions about a move.
+[[gnu::flatten]] std::vector<LegalMove> GameState::getLegalMoves() const {
     const Candidates candidates(board, activePlayer);
     std::vector<LegalMove> moves;
     moves.reserve(candidates.size());

@@ -42,7 +42,8 @@ public:
     std::size_t size() const { return hashtable.size(); }
 
 private:
-    Evaluation rebuild(const GameState& state, TranspositionEvaluation entry);
+    // Most lookups miss, so this is kept out of the move list's flattened loop.
+    [[gnu::noinline]] Evaluation rebuild(const GameState& state, TranspositionEvaluation entry);
 
     absl::flat_hash_map<HashKey, TranspositionEvaluation, HashKey::Hasher> hashtable;
     std::vector<HashKey> chain; ///< The positions whose records are being rebuilt.
