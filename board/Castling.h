@@ -28,6 +28,16 @@ inline constexpr Castling blackQueenside{3, 'q', Player::BLACK, e8, c8, a8, d8};
 /// In the order in which FEN lists the rights and the king's moves are generated.
 inline constexpr std::array all{whiteKingside, whiteQueenside, blackKingside, blackQueenside};
 
+/// The squares on which a move can cost a right.
+inline constexpr SquareSet homeSquares = [] {
+    SquareSet squares;
+    for (const Castling& castling : all) {
+        squares.insert(castling.kingFrom);
+        squares.insert(castling.rookFrom);
+    }
+    return squares;
+}();
+
 /// The castling that a king means by this move, or null for an ordinary step.
 constexpr const Castling* find(Square kingFrom, Square kingTo) {
     for (const Castling& castling : all) {
@@ -38,17 +48,26 @@ constexpr const Castling* find(Square kingFrom, Square kingTo) {
 
 } // namespace Castlings
 
-/// The castlings that are still allowed.
+/// The castlings that are still allowed, with one bit for each.
 class CastlingRights {
 public:
-    constexpr bool has(const Castling& castling) const { return held[castling.index]; }
-    constexpr void grant(const Castling& castling) { held[castling.index] = true; }
-    constexpr void revoke(const Castling& castling) { held[castling.index] = false; }
+    static constexpr unsigned combinations = 1U << Castlings::all.size();
 
+    constexpr CastlingRights() = default;
+    constexpr explicit CastlingRights(unsigned bits) : bits(bits) {}
+
+    constexpr bool has(const Castling& castling) const { return (bits & bit(castling)) != 0; }
+    constexpr void grant(const Castling& castling) { bits |= bit(castling); }
+    constexpr void revoke(const Castling& castling) { bits &= ~bit(castling); }
+
+    /// A number below `combinations`.
+    constexpr unsigned getBits() const { return bits; }
     constexpr bool operator==(const CastlingRights&) const = default;
 
 private:
-    std::array<bool, Castlings::all.size()> held{};
+    static constexpr unsigned bit(const Castling& castling) { return 1U << castling.index; }
+
+    unsigned bits = 0;
 };
 
 } // namespace voskell

@@ -84,6 +84,9 @@ Board GameState::boardAfter(Move move) const {
 CastlingRights GameState::rightsAfter(Move move) const {
     const Square from = move.getSource();
     const Square to = move.getDest();
+    const SquareSet homes = Castlings::homeSquares;
+    if (!homes.contains(from) && !homes.contains(to)) return rights;
+
     CastlingRights after = rights;
     for (const Castling& castling : Castlings::all) {
         const bool leavesHome = from == castling.kingFrom || from == castling.rookFrom;

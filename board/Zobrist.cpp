@@ -5,6 +5,23 @@
 
 namespace voskell::Zobrist {
 
+namespace {
+
+/// Each right has one bit string for "held" and one for "lost". These are their XORs, worked out
+/// once for every combination.
+const auto ofRights = [] {
+    std::array<std::int64_t, CastlingRights::combinations> keys{};
+    for (unsigned bits = 0; bits < keys.size(); ++bits) {
+        for (const Castling& castling : Castlings::all) {
+            const std::size_t lost = CastlingRights(bits).has(castling) ? 0 : 1;
+            keys[bits] ^= bitStrings[castlingOffset + 2 * castling.index + lost];
+        }
+    }
+    return keys;
+}();
+
+} // namespace
+
 BitStrings drawBitStrings() {
     std::mt19937_64 generator = clockSeededGenerator();
     BitStrings drawn{};
@@ -13,11 +30,8 @@ BitStrings drawBitStrings() {
 }
 
 std::int64_t ofStatus(Player activePlayer, CastlingRights rights, std::optional<Square> enPassant) {
-    std::int64_t key = bitStrings[playerOffset + ordinal(activePlayer)];
-    for (const Castling& castling : Castlings::all) {
-        key ^= bitStrings[castlingOffset + 2 * castling.index + (rights.has(castling) ? 0 : 1)];
-    }
-    return key ^ bitStrings[enPassant ? enPassantOffset + 1 + *enPassant : enPassantOffset];
+    return bitStrings[playerOffset + ordinal(activePlayer)] ^ ofRights[rights.getBits()] ^
+           bitStrings[enPassant ? enPassantOffset + 1 + *enPassant : enPassantOffset];
 }
 
 std::int64_t hash(const GameState& state) {
