@@ -15,7 +15,10 @@ namespace {
 /// Every legal move of a position in order, among some that the rules will refuse.
 class Candidates {
 public:
-    Candidates(const Board& board, Player player) : board(board), player(player) {
+    explicit Candidates(const GameState& state)
+        : board(state.getBoard()), player(state.getActivePlayer()),
+          pawnPrey(board.pieces(opponent(player))) {
+        if (const auto square = state.getEnPassant()) pawnPrey.insert(*square);
         for (const Square from : board.pieces(player)) addPiece(from);
     }
 
@@ -28,7 +31,9 @@ private:
         switch (board.typeOn(from)) {
         case PAWN:
             for (const Square to : Moves::pawnPushes(player)[from]) addPawnMove(from, to);
-            for (const Square to : Moves::pawnCaptures(player)[from]) addPawnMove(from, to);
+            for (const Square to : Moves::pawnCaptures(player)[from].asSet() & pawnPrey) {
+                addPawnMove(from, to);
+            }
             break;
         case KNIGHT:
             for (const Square to : Moves::knight[from]) add(from, to);
@@ -72,6 +77,7 @@ private:
 
     const Board& board;
     Player player;
+    SquareSet pawnPrey; ///< The only squares on which a pawn might capture.
     absl::InlinedVector<Move, 80> moves; // goes to the heap in the rare position that has more
 };
 
@@ -80,7 +86,7 @@ private:
 // This loop is where the search spends its time. Flattening has the compiler inline the rules and
 // the successor's constructor, which ask many of the same small questions about a move.
 [[gnu::flatten]] std::vector<LegalMove> GameState::getLegalMoves() const {
-    const Candidates candidates(board, activePlayer);
+    const Candidates candidates(*this);
     std::vector<LegalMove> moves;
     moves.reserve(candidates.size());
     for (const Move move : candidates) {
