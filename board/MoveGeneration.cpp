@@ -77,7 +77,7 @@ private:
 
     const Board& board;
     Player player;
-    SquareSet pawnPrey; ///< The only squares on which a pawn might capture.
+    SquareSet pawnPrey;                  ///< The only squares on which a pawn might capture.
     absl::InlinedVector<Move, 80> moves; // goes to the heap in the rare position that has more
 };
 

@@ -9,6 +9,7 @@
 #include "frontend/Voskell.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,21 +17,33 @@ namespace voskell {
 
 namespace {
 
+constexpr int noBarrier = std::numeric_limits<int>::max();
+
+/// The score that a later move's successor must stay below for it to be tried before this move.
+int barrier(const LegalMove& move) {
+    const Evaluation& record = move.getNewState().getEval();
+    return record.getDepth() < 0 ? noBarrier : record.getScore();
+}
+
 /// The order in which to try the moves: the one that left the opponent worst off in an earlier
 /// search comes first. It is an insertion sort in which a move passes every successor that scored
 /// higher and every one that was never searched. That is no strict weak order, so a library sort
 /// would give another list, and with it other node counts and other moves.
 std::vector<LegalMove*> sort(std::vector<LegalMove>& moves) {
-    std::vector<LegalMove*> order;
+    std::vector<LegalMove*> order; // last move first, because most moves pass all the others
     order.reserve(moves.size());
+    int lowestBarrier = noBarrier;
     for (LegalMove& move : moves) {
         const int score = move.getNewState().getEval().getScore();
-        const auto holdsItsPlace = [score](const LegalMove* earlier) {
-            const Evaluation& record = earlier->getNewState().getEval();
-            return record.getDepth() >= 0 && record.getScore() <= score;
-        };
-        order.insert(std::find_if(order.rbegin(), order.rend(), holdsItsPlace).base(), &move);
+        if (score < lowestBarrier) {
+            order.push_back(&move);
+        } else {
+            const auto stops = [score](const LegalMove* other) { return barrier(*other) <= score; };
+            order.insert(std::ranges::find_if(order, stops), &move);
+        }
+        lowestBarrier = std::min(lowestBarrier, barrier(move));
     }
+    std::ranges::reverse(order);
     return order;
 }
 
