@@ -43,12 +43,11 @@ int Evaluation::evaluate() const {
 }
 
 int Evaluation::analyseMaterial(Player player) const {
+    const Board& board = state.getBoard();
     int sum = 0;
-    for (const PieceType type : values<PieceType>()) {
-        const PositionalScore& placement = piecePositionalScore[ordinal(player)][ordinal(type)];
-        for (const Square square : state.getBoard().pieces(player, type)) {
-            sum += pieceValue[ordinal(type)] + placement[square];
-        }
+    for (const Square square : board.pieces(player)) {
+        const std::size_t type = ordinal(board.typeOn(square));
+        sum += pieceValue[type] + piecePositionalScore[ordinal(player)][type][square];
     }
     return sum;
 }
