@@ -24,8 +24,8 @@ bool Board::isCoveredBy(Player player, Square square) const {
 }
 
 bool Board::isInCheck(Player player) const {
-    const auto king = kingOf(player);
-    return king && isCoveredBy(opponent(player), *king);
+    const SquareSet kings = pieces(player, KING);
+    return !kings.empty() && isCoveredBy(opponent(player), kings.first());
 }
 
 SquareSet Board::slidersAimedAt(Player player, Square square) const {

@@ -40,16 +40,11 @@ public:
         return types[square];
     }
 
-    /// The king that can be in check. A set-up position may have none, or several: then it is the
-    /// first from a8 on.
-    std::optional<Square> kingOf(Player player) const {
-        const SquareSet kings = pieces(player, PieceType::KING);
-        if (kings.empty()) return std::nullopt;
-        return kings.first();
-    }
-
     /// Whether a piece of the player attacks the square. A pinned piece attacks like any other.
     bool isCoveredBy(Player player, Square square) const;
+
+    /// Whether the player's king is attacked. A set-up position may have no king, which is never in
+    /// check, or several, of which only the first from a8 on counts.
     bool isInCheck(Player player) const;
 
     /// The player's bishops, rooks and queens that would attack the square if nothing were between.

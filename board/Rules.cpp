@@ -86,10 +86,10 @@ bool GameState::leavesKingInCheck(Move move) const {
 bool GameState::mayExposeKing(Move move) const {
     const Square from = move.getSource();
     if (inCheck || board.typeOn(from) == KING || enPassantVictim(move)) return true;
-    const auto king = board.kingOf(activePlayer);
-    if (!king) return false;
-    for (const Square slider : board.slidersAimedAt(opponent(activePlayer), *king)) {
-        if (Moves::between[*king][slider].contains(from)) return true;
+    for (const Square king : board.pieces(activePlayer, KING)) {
+        for (const Square slider : board.slidersAimedAt(opponent(activePlayer), king)) {
+            if (Moves::between[king][slider].contains(from)) return true;
+        }
     }
     return false;
 }
