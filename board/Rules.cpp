@@ -4,11 +4,20 @@
 #include "board/GameState.h"
 #include "board/Moves.h"
 
-#include <algorithm>
-
 namespace voskell {
 
 using enum PieceType;
+
+namespace {
+
+bool slidesAlong(const Moves::Rays& rays, Move move, const GameState& state) {
+    for (const MoveTable* ray : rays) {
+        if (Moves::slideable(*ray, move.getSource(), move.getDest(), state)) return true;
+    }
+    return false;
+}
+
+} // namespace
 
 AcceptedMove GameState::accept(Move move) const {
     const auto refusal = refusalOf(move);
@@ -47,16 +56,14 @@ std::optional<GameState::Refusal> GameState::refusalOf(Move move) const {
 bool GameState::followsMovement(Move move) const {
     const Square from = move.getSource();
     const Square to = move.getDest();
-    const auto slidesAlong = [&](const Moves::Rays& rays) {
-        return std::ranges::any_of(
-            rays, [&](const MoveTable* ray) { return Moves::slideable(*ray, from, to, *this); });
-    };
     switch (board.typeOn(from)) {
     case PAWN: return followsPawnMovement(move);
     case KNIGHT: return Moves::movable(Moves::knight, from, to);
-    case BISHOP: return slidesAlong(Moves::diagonals);
-    case ROOK: return slidesAlong(Moves::straights);
-    case QUEEN: return slidesAlong(Moves::straights) || slidesAlong(Moves::diagonals);
+    case BISHOP: return slidesAlong(Moves::diagonals, move, *this);
+    case ROOK: return slidesAlong(Moves::straights, move, *this);
+    case QUEEN:
+        return slidesAlong(Moves::straights, move, *this) ||
+               slidesAlong(Moves::diagonals, move, *this);
     case KING: return Moves::movable(Moves::king, from, to);
     }
     return false;
