@@ -44,10 +44,10 @@ int Evaluation::evaluate() const {
 
 int Evaluation::analyseMaterial(Player player) const {
     const Board& board = state.getBoard();
+    const auto& worth = pieceWorth[ordinal(player)];
     int sum = 0;
     for (const Square square : board.pieces(player)) {
-        const std::size_t type = ordinal(board.typeOn(square));
-        sum += pieceValue[type] + piecePositionalScore[ordinal(player)][type][square];
+        sum += worth[ordinal(board.typeOn(square))][square];
     }
     return sum;
 }

@@ -109,4 +109,15 @@ inline constexpr std::array piecePositionalScore{
                rookBPositionalScore, queenPositionalScore, kingBPositionalScore},
 };
 
+/// By player, piece type and square: value and placement together.
+inline constexpr auto pieceWorth = [] {
+    auto worth = piecePositionalScore;
+    for (auto& side : worth) {
+        for (std::size_t type = 0; type < side.size(); ++type) {
+            for (int& score : side[type]) score += pieceValue[type];
+        }
+    }
+    return worth;
+}();
+
 } // namespace voskell
