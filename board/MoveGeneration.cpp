@@ -29,12 +29,7 @@ public:
 private:
     void addPiece(Square from) {
         switch (board.typeOn(from)) {
-        case PAWN:
-            for (const Square to : Moves::pawnPushes(player)[from]) addPawnMove(from, to);
-            for (const Square to : Moves::pawnCaptures(player)[from].asSet() & pawnPrey) {
-                addPawnMove(from, to);
-            }
-            break;
+        case PAWN: addPawn(from); break;
         case KNIGHT:
             for (const Square to : Moves::knight[from]) add(from, to);
             break;
@@ -56,11 +51,23 @@ private:
         }
     }
 
+    void addPawn(Square from) {
+        for (const Square to : Moves::pawnPushes(player)[from]) {
+            if (board.isOccupied(to)) break;
+            addPawnMove(from, to);
+        }
+        for (const Square to : Moves::pawnCaptures(player)[from].asSet() & pawnPrey) {
+            addPawnMove(from, to);
+        }
+    }
+
     void addPawnMove(Square from, Square to) {
-        if (Moves::relativeRank(player, to) == 8) {
-            for (const PieceType type : {QUEEN, ROOK, BISHOP, KNIGHT}) add(from, to, type);
+        if (Moves::relativeRank(player, from) == 7) {
+            for (const PieceType type : {QUEEN, ROOK, BISHOP, KNIGHT}) {
+                moves.emplace_back(from, to, type);
+            }
         } else {
-            add(from, to);
+            moves.emplace_back(from, to);
         }
     }
 
@@ -71,8 +78,8 @@ private:
         }
     }
 
-    void add(Square from, Square to, std::optional<PieceType> promotion = std::nullopt) {
-        if (!board.pieces(player).contains(to)) moves.emplace_back(from, to, promotion);
+    void add(Square from, Square to) {
+        if (!board.pieces(player).contains(to)) moves.emplace_back(from, to);
     }
 
     const Board& board;
