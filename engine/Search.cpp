@@ -17,13 +17,9 @@ namespace voskell {
 
 namespace {
 
-constexpr int noBarrier = std::numeric_limits<int>::max();
+const Evaluation& recordAfter(const LegalMove& move) { return move.getNewState().getEval(); }
 
-/// The score that a later move's successor must stay below for it to be tried before this move.
-int barrier(const LegalMove& move) {
-    const Evaluation& record = move.getNewState().getEval();
-    return record.getDepth() < 0 ? noBarrier : record.getScore();
-}
+bool wasSearched(const LegalMove& move) { return recordAfter(move).getDepth() >= 0; }
 
 /// The order in which to try the moves: the one that left the opponent worst off in an earlier
 /// search comes first. It is an insertion sort in which a move passes every successor that scored
@@ -32,16 +28,18 @@ int barrier(const LegalMove& move) {
 std::vector<LegalMove*> sort(std::vector<LegalMove>& moves) {
     std::vector<LegalMove*> order; // last move first, because most moves pass all the others
     order.reserve(moves.size());
-    int lowestBarrier = noBarrier;
+    int lowestSearched = std::numeric_limits<int>::max();
     for (LegalMove& move : moves) {
-        const int score = move.getNewState().getEval().getScore();
-        if (score < lowestBarrier) {
+        const int score = recordAfter(move).getScore();
+        const auto staysAhead = [score](const LegalMove* other) {
+            return wasSearched(*other) && recordAfter(*other).getScore() <= score;
+        };
+        if (score < lowestSearched) {
             order.push_back(&move);
         } else {
-            const auto stops = [score](const LegalMove* other) { return barrier(*other) <= score; };
-            order.insert(std::ranges::find_if(order, stops), &move);
+            order.insert(std::find_if(order.begin(), order.end(), staysAhead), &move);
         }
-        lowestBarrier = std::min(lowestBarrier, barrier(move));
+        if (wasSearched(move)) lowestSearched = std::min(lowestSearched, score);
     }
     std::ranges::reverse(order);
     return order;
