@@ -5,6 +5,13 @@
 
 namespace voskell::Zobrist {
 
+const BitStrings bitStrings = [] {
+    std::mt19937_64 generator = clockSeededGenerator();
+    BitStrings drawn{};
+    for (std::int64_t& bits : drawn) bits = static_cast<std::int64_t>(generator());
+    return drawn;
+}();
+
 namespace {
 
 /// Each right has one bit string for "held" and one for "lost". These are their XORs, worked out
@@ -21,13 +28,6 @@ const auto ofRights = [] {
 }();
 
 } // namespace
-
-BitStrings drawBitStrings() {
-    std::mt19937_64 generator = clockSeededGenerator();
-    BitStrings drawn{};
-    for (std::int64_t& bits : drawn) bits = static_cast<std::int64_t>(generator());
-    return drawn;
-}
 
 std::int64_t ofStatus(Player activePlayer, CastlingRights rights, std::optional<Square> enPassant) {
     return bitStrings[playerOffset + ordinal(activePlayer)] ^ ofRights[rights.getBits()] ^

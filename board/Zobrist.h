@@ -24,8 +24,8 @@ inline constexpr std::size_t enPassantOffset = castlingOffset + 2 * Castlings::a
 
 using BitStrings = std::array<std::int64_t, enPassantOffset + 1 + squareCount>;
 
-BitStrings drawBitStrings();
-inline const BitStrings bitStrings = drawBitStrings();
+/// Drawn as the program starts, so no position may be built before `main`.
+extern const BitStrings bitStrings;
 
 inline std::int64_t ofSquare(Square square, std::optional<Piece> piece) {
     const std::size_t contents =
