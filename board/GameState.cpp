@@ -14,6 +14,7 @@ GameState::GameState(const GameState& prev)
       moveNumber(prev.moveNumber) {}
 
 // A record points back at its position, so it is the results that move, not the record itself.
+// NOLINTNEXTLINE(performance-move-constructor-init): all else is plain bytes
 GameState::GameState(GameState&& other) noexcept : GameState(std::as_const(other)) {
     eval.takeResults(std::move(other.eval));
 }

@@ -29,8 +29,9 @@ TEST_F(Console, ReportsAFaultyBookAtStartUp) {
 }
 
 TEST_F(Console, HugeLinesAndStrayBytesChangeNothing) {
+    const std::string twentyMegabytes(20'000'000, '8'); // NOLINT(bugprone-string-constructor)
     Process program;
-    for (const std::string& junk : {std::string(20'000'000, '8'), "\0"s, "\xc3\x28\xff"s}) {
+    for (const std::string& junk : {twentyMegabytes, "\0"s, "\xc3\x28\xff"s}) {
         program.send("e2e4" + junk + "\n");
         program.send("setboard " + junk + " w - -\n");
         program.send("sd 1" + junk + "\nfen\n");
