@@ -7,7 +7,9 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <iostream>
+#include <memory>
 #include <new>
 #include <typeinfo>
 
@@ -15,9 +17,16 @@ namespace voskell {
 
 namespace {
 
+std::string kindOf(const std::exception& failure) {
+    const char* mangled = typeid(failure).name();
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : mangled;
+}
+
 void dump(const std::exception& failure, std::string_view line) {
     constexpr std::size_t longestQuote = 200;
-    std::cerr << "voskell: " << typeid(failure).name() << ": " << failure.what() << '\n'
+    std::cerr << "voskell: " << kindOf(failure) << ": " << failure.what() << '\n'
               << "    while handling: " << line.substr(0, longestQuote) << '\n';
 }
 

@@ -11,7 +11,6 @@ namespace voskell {
 namespace {
 
 using namespace std::string_literals;
-using testing::AllOf;
 using testing::HasSubstr;
 using Console = Fixture;
 
@@ -84,7 +83,7 @@ TEST_F(Console, AnyOtherFailureIsDumpedAndTheLoopGoesOn) {
     Voskell::setProtocol(std::make_unique<BreaksAtDepthThree>());
     say("sd 2147483647");
     EXPECT_TRUE(Voskell::handleLine("go"));
-    EXPECT_THAT(errors.take(), AllOf(HasSubstr("runtime_error"), HasSubstr("broken")));
+    EXPECT_THAT(errors.take(), HasSubstr("std::runtime_error: broken"));
     EXPECT_EQ(say("fen"), initialFEN);
 }
 
