@@ -8,7 +8,6 @@
 #include <absl/strings/str_cat.h>
 
 #include <string>
-#include <utility>
 
 namespace voskell {
 
@@ -45,10 +44,10 @@ void AI::go() {
     transpositionTable = TranspositionTable(searchTableCapacity);
     GameState root = game.getCurrentState();
 
-    if (auto listed = bookMove(root)) {
-        play(std::move(*listed));
-    } else if (const auto searched = searchedMove(root)) {
-        play(std::move(*searched));
+    if (const auto listed = bookMove(root)) {
+        play(*listed);
+    } else if (const LegalMove* searched = searchedMove(root)) {
+        play(*searched);
     } else {
         Voskell::getProtocol().error("nothing to play");
     }
@@ -66,15 +65,14 @@ std::optional<LegalMove> AI::bookMove(const GameState& root) const {
 }
 
 // Iterative deepening: each depth leaves scores in the table that order the moves of the next.
-std::unique_ptr<LegalMove> AI::searchedMove(GameState& root) {
+const LegalMove* AI::searchedMove(GameState& root) {
     nodeCount = 0;
     evalCount = 0;
     const Clock::time_point start = Clock::now();
-    int depth = 0;
-    do {
-        findBestMove(root, ++depth, start);
-    } while (depth < searchDepth);
-    return root.getEval().takeBestMove();
+    for (int depth = 1;; ++depth) {
+        const LegalMove* best = findBestMove(root, depth, start);
+        if (depth >= searchDepth) return best;
+    }
 }
 
 const LegalMove* AI::findBestMove(GameState& root, int depth, Clock::time_point start) const {
@@ -90,9 +88,9 @@ const LegalMove* AI::findBestMove(GameState& root, int depth, Clock::time_point 
 
 // The move goes out first: an interface that hears a mate claimed before the mating move scores
 // the false claim as a forfeit.
-void AI::play(LegalMove move) {
+void AI::play(const LegalMove& move) {
     Voskell::getProtocol().AIMove(move);
-    game.doMove(std::move(move));
+    game.doMove(move);
 }
 
 } // namespace voskell

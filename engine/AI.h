@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace voskell {
@@ -40,9 +39,9 @@ private:
     using Clock = std::chrono::steady_clock;
 
     std::optional<LegalMove> bookMove(const GameState& root) const;
-    std::unique_ptr<LegalMove> searchedMove(GameState& root);
+    const LegalMove* searchedMove(GameState& root);
     const LegalMove* findBestMove(GameState& root, int depth, Clock::time_point start) const;
-    void play(LegalMove move);
+    void play(const LegalMove& move);
 
     Game& game;
     int searchDepth = 4;

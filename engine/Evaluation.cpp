@@ -28,8 +28,6 @@ Evaluation::Evaluation(const GameState& state, std::int8_t depth, std::int16_t s
 Evaluation::Evaluation(Evaluation&& other) noexcept = default;
 Evaluation::~Evaluation() = default;
 
-std::unique_ptr<LegalMove> Evaluation::takeBestMove() { return std::move(bestMove); }
-
 void Evaluation::takeResults(Evaluation&& other) noexcept {
     bestMove = std::move(other.bestMove);
     score = other.score;

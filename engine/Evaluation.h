@@ -38,8 +38,6 @@ public:
     /// The best move, or null. Its successor's record continues the principal variation.
     const LegalMove* getBestMove() const { return bestMove.get(); }
 
-    /// Hands over the best move with the variation behind it.
-    std::unique_ptr<LegalMove> takeBestMove();
     /// Takes over what another record has found out about the same position.
     void takeResults(Evaluation&& other) noexcept;
 
