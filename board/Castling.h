@@ -4,12 +4,13 @@
 #include "board/Square.h"
 
 #include <array>
+#include <cstddef>
 
 namespace voskell {
 
 /// One of the four ways to castle.
 struct Castling {
-    std::size_t index; ///< Its place in `CastlingRights`.
+    std::size_t index; ///< Its right's place in `CastlingRights` and among the Zobrist bit strings.
     char letter;       ///< Its right's letter in FEN.
     Player player;
     Square kingFrom, kingTo;

@@ -3,6 +3,9 @@
 #include "board/GameState.h"
 #include "board/Move.h"
 
+#include <optional>
+#include <type_traits>
+
 namespace voskell {
 
 /// A move together with the position that it leads to.

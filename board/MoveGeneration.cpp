@@ -56,6 +56,7 @@ private:
             if (board.isOccupied(to)) break;
             addPawnMove(from, to);
         }
+        // As a set the captures keep their table's order: the one nearer the a-file comes first.
         for (const Square to : Moves::pawnCaptures(player)[from].asSet() & pawnPrey) {
             addPawnMove(from, to);
         }

@@ -36,6 +36,7 @@ AcceptedMove GameState::accept(Move move) const {
 }
 
 // A move may break several rules; the order of the tests decides which one the user is told of.
+// Each test also relies on those before it: the king's test plays the move on a scratch board.
 std::optional<GameState::Refusal> GameState::refusalOf(Move move) const {
     const SquareSet ownPieces = board.pieces(activePlayer);
     if (!board.isOccupied(move.getSource())) return Refusal::NoPiece;

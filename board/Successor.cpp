@@ -1,5 +1,5 @@
-// What a move does to a position. The rules ask these questions too, so each of them may assume
-// no more than that the side to move has a piece on the source square and none on the destination.
+// What a move does to a position. These functions take the move on trust: when the rules ask one
+// of them, they have already made the tests that it depends on.
 
 #include "board/GameState.h"
 #include "board/Moves.h"

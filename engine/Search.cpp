@@ -97,7 +97,7 @@ void Evaluation::searchMoves(int alpha, int beta) {
             break;
         }
     }
-    // When every move is mated, the best move of an earlier search stands: there is one to play.
+    // When every move is mated, the best move of an earlier search, if there was one, stands.
     if (best) bestMove = std::make_unique<LegalMove>(std::move(*best));
 }
 

@@ -49,7 +49,7 @@ void consultBook() {
     }
 }
 
-// Under AddressSanitizer a new engine's table costs as much as fifty inputs, so a new engine is
+// Under AddressSanitizer a new engine's table costs as much as many inputs, so a new engine is
 // built only when there is none yet, or the last one may have read a book.
 void reset(bool needsNewEngine) {
     if (needsNewEngine) {

@@ -39,6 +39,16 @@ TEST(FEN, IsReadAndWritten) {
     for (const auto& [fen, written] : cases) EXPECT_EQ(GameState(fen).toFEN(), written) << fen;
 }
 
+TEST(FEN, EachCastlingLetterGivesItsOwnRight) {
+    const auto rights = [](const std::string& letters) {
+        const GameState state("88888888 w " + letters + " -");
+        return std::array{state.canCastleWhiteKingside(), state.canCastleWhiteQueenside(),
+                          state.canCastleBlackKingside(), state.canCastleBlackQueenside()};
+    };
+    EXPECT_EQ(rights("KQ"), (std::array{true, true, false, false}));
+    EXPECT_EQ(rights("Kk"), (std::array{true, false, true, false}));
+}
+
 TEST(FEN, TheWrongFormIsRefusedWithTheText) {
     for (const std::string& fen :
          {""s, " 88888888 w - -"s, "88888888 w - - 0 1 "s, "88888888 w -"s, "88888888 W - -"s,

@@ -108,12 +108,12 @@ TEST_F(Search, ReusesARecordThatIsDeepEnoughUnlessItWasCutOff) {
     GameState state;
     state.search(2, -mateScore, -500);
     EXPECT_FALSE(state.getEval().isAccurate());
-    state.search(1, -mateScore, mateScore);
+    EXPECT_EQ(state.search(1, -mateScore, mateScore), 50);
     EXPECT_EQ(state.getEval().getDepth(), 1);
 
     const std::int64_t nodes = ai.nodeCount;
     const std::int64_t evals = ai.evalCount;
-    EXPECT_EQ(state.search(0, -mateScore, mateScore), state.getEval().getScore());
+    EXPECT_EQ(state.search(0, -mateScore, mateScore), 50); // the static score would be 0
     EXPECT_EQ(ai.nodeCount, nodes + 1);
     EXPECT_EQ(ai.evalCount, evals);
 }
