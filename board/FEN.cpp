@@ -18,7 +18,7 @@ bool isFEN(std::string_view text) {
     static const RE2 FENPattern(R"(([pnbrqkPNBRQK\-\/1-8]+) ([wb]) (K)?(Q)?(k)?(q)?\-? )"
                                 R"(([a-h][1-8])?\-?(?: (\d{1,2}) (\d{1,2}))?)",
                                 RE2::Latin1);
-    return RE2::FullMatch(text, FENPattern);
+    return RE2::FullMatch({text.data(), text.size()}, FENPattern);
 }
 
 /// Cuts the next field and its blank off the text.

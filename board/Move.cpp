@@ -11,7 +11,7 @@ namespace {
 
 Move parse(std::string_view text) {
     static const RE2 coordinatePattern("([a-h][1-8])([a-h][1-8])([qrnbQRNB])?", RE2::Latin1);
-    if (!RE2::FullMatch(text, coordinatePattern)) {
+    if (!RE2::FullMatch({text.data(), text.size()}, coordinatePattern)) {
         throw InvalidInputException(std::string(text) + " is not a move");
     }
     const Square source = Moves::toIndex(text.substr(0, 2));

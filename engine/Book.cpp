@@ -22,8 +22,9 @@ constexpr std::size_t initialCapacity = 120'000;
 std::optional<std::string_view> takeWeightedMove(std::string_view& line) {
     static const RE2 weightedMovePattern(R"(([a-h][1-8])([a-h][1-8])([qrnbQRNB])?\{(\d+)\})",
                                          RE2::Latin1);
+    const re2::StringPiece rest(line.data(), line.size());
     re2::StringPiece match;
-    if (!weightedMovePattern.Match(line, 0, line.size(), RE2::UNANCHORED, &match, 1)) {
+    if (!weightedMovePattern.Match(rest, 0, rest.size(), RE2::UNANCHORED, &match, 1)) {
         return std::nullopt;
     }
     line.remove_prefix(static_cast<std::size_t>(match.data() + match.size() - line.data()));
